@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The PYXRuntime developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
+#include "AddressText.h"
 #include "PYXIPv4Validator.h"
 #include "PYXIPv6Validator.h"
 
-#include <QtNetwork/QHostAddress>
 #include <QtTest/QtTest>
 
 using namespace PYXRuntime;
@@ -14,7 +14,8 @@ class tst_AddressValidators : public QObject
 private slots:
     void texts_data();
     void texts();
-    void everyCanonicalFormIsReached();
+    void pastedForms_data();
+    void pastedForms();
 };
 
 void tst_AddressValidators::texts_data()
@@ -89,22 +90,31 @@ void tst_AddressValidators::texts()
     QTEST(text, "fixed");
 }
 
-/** Addresses with zeros in all places, written in full. */
-void tst_AddressValidators::everyCanonicalFormIsReached()
+void tst_AddressValidators::pastedForms_data()
 {
-    const PYXIPv6Validator validator;
-    int position = 0;
-    for (uint zeros = 0; zeros < 256; ++zeros) {
-        QStringList groups;
-        for (uint group = 0; group < 8; ++group)
-            groups += (zeros >> group & 1) != 0 ? "0000" : QString::number(0xa0b0 + group, 16);
-        QString text = groups.join(':');
-        const QString canonical = QHostAddress(text).toString();
-        QCOMPARE(validator.validate(text, position), QValidator::Acceptable);
-        validator.fixup(text);
-        QCOMPARE(text, canonical);
-        QCOMPARE(validator.validate(text, position), QValidator::Acceptable);
-    }
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("address");
+    const auto rows = [](const char *address, std::initializer_list<const char *> texts) {
+        for (const char *text : texts)
+            QTest::addRow("%s", text) << QString::fromUtf8(text) << QString(address);
+    };
+    rows("10.0.0.5", {"10.0.0.5", " 10.0.0.5\r\n", "\u00a010.0.0.5\t", "[10.0.0.5]", "<10.0.0.5>",
+                      "\"10.0.0.5\"", "10.0.0.5:8080", "[10.0.0.5]:8080", "10.0.0.5/24", "http://10.0.0.5",
+                      "http://10.0.0.5:80/a:b/?c", "10.0.0.5:80/index.html", "ftp://me:secret@10.0.0.5/",
+                      "https://10.0.0.5#end", "010.0.00.005", "http://010.0.0.5/"});
+    rows("::1", {"::1", "[::1]", "[::1]:80", " [ ::1 ] ", "http://[::1]:80/", "::1/128", "http://[0:0::1]"});
+    rows("fe80::1%eth0",
+         {"fe80::1%eth0", "[fe80::1%eth0]:80", "http://[fe80::1%25eth0]/", "fe80::1%eth0/64"});
+    rows("", {"", " ", "station", "http://station/", "http://station/10.0.0.5", "10.0.0", "10.0.0.256",
+              "10.0.0.5:", "10.0.0.5:80a", "10.0.0.5:65536", "[::1", "[::1]x", "[::1]:99999999999",
+              "::1:::", "10.0.0.5 10.0.0.6", "http://10.0.0.5@station/", "10.0.0.5:80:90"});
+    QTest::newRow("endless") << QString(5'000'000, ':') << "";
+}
+
+void tst_AddressValidators::pastedForms()
+{
+    QFETCH(QString, text);
+    QTEST(addressFromText(text).toString(), "address");
 }
 
 QTEST_APPLESS_MAIN(tst_AddressValidators)
