@@ -43,7 +43,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void writesLines();
-    void keepsNoPassword_data();
     void keepsNoPassword();
     void holdsDebugBackUntilAnError();
     void tellsWhatWasLost();
@@ -94,34 +93,27 @@ void tst_PYXFileTracer::writesLines()
                           "DEBUG_WARN source\\Test(2): first", "\t2026-01-01 00:00:00.000 ERROR forged"}));
 }
 
-void tst_PYXFileTracer::keepsNoPassword_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("written");
-    QTest::addRow("equals") << "user=x password=hunter2 more"
-                            << "user=x password=***";
-    QTest::addRow("colon and quotes") << "{\"Pass-Word\": \"hunter2\"}"
-                                      << "{\"Pass-Word\":***";
-    QTest::addRow("as in a list") << "api_key | hunter2"
-                                  << "api_key |***";
-    QTest::addRow("URL") << "see http://me:hun/ter@2@host/x and ftp://you:hunter2@host"
-                         << "see http://me:***@host/x and ftp://you:***@host";
-    QTest::addRow("URL and name") << "ftp://me:hunter2@host token=hunter2"
-                                  << "ftp://me:***@host token=***";
-    QTest::addRow("harmless") << "level=-82.5 dB: http://host:80/x at 12:30"
-                              << "level=-82.5 dB: http://host:80/x at 12:30";
-}
-
 void tst_PYXFileTracer::keepsNoPassword()
 {
-    QFETCH(QString, text);
-    QFETCH(QString, written);
+    const char *const texts[][2] = {
+        {"user=x password=hunter2 more", "user=x password=***"},
+        {"{\"Pass-Word\": \"hunter2\"}", "{\"Pass-Word\":***"},
+        {"api_key | hunter2", "api_key |***"}, // as in a list
+        {"see http://me:hun/ter@2@host/x and ftp://you:hunter2@host",
+         "see http://me:***@host/x and ftp://you:***@host"},
+        {"ftp://me:hunter2@host token=hunter2", "ftp://me:***@host token=***"},
+        {"level=-82.5 dB: http://host:80/x at 12:30", "level=-82.5 dB: http://host:80/x at 12:30"}};
+    QStringList expected;
     start();
-    PYXTraceWrapper::staticTraceDebug(text, File, 1);
-    PYXTraceWrapper::staticTraceError(text, File, 2);
+    for (const auto &[text, written] : texts) {
+        PYXTraceWrapper::staticTraceDebug(text, File, 1);
+        PYXTraceWrapper::staticTraceError(text, File, 2);
+        expected += QString("DEBUG source\\Test(1): ") + written;
+        expected += QString("ERROR source\\Test(2): ") + written;
+    }
     const QStringList found = lines(path());
-    QCOMPARE(found.value(1), "DEBUG source\\Test(1): " + written);
-    QCOMPARE(found.value(3), "ERROR source\\Test(2): " + written);
+    QCOMPARE(found.filter("hun"), QStringList());
+    QCOMPARE(found.filter(QRegularExpression("^[DE]")), expected);
 }
 
 void tst_PYXFileTracer::holdsDebugBackUntilAnError()
